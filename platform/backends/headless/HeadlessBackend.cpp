@@ -30,7 +30,11 @@ private:
 
 }
 
-std::unique_ptr<runtime::WebViewBackend> HeadlessBackend::createWebView() { return std::make_unique<RecordingWebView>(m_calls); }
+std::unique_ptr<runtime::WebViewBackend> HeadlessBackend::createWebView()
+{
+    ++m_webViewsMade;
+    return std::make_unique<RecordingWebView>(m_calls);
+}
 
 int HeadlessBackend::run(runtime::Runtime& run)
 {

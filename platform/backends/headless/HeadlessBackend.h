@@ -22,6 +22,7 @@ public:
     // Runs the event loop until it is idle.
     int run(runtime::Runtime&) override;
 
+    int webViewsMade() const { return m_webViewsMade; }
     const std::vector<std::string>& calls() const { return m_calls; }
     // The lines recorded since the last take.
     std::vector<std::string> take() { return std::exchange(m_calls, {}); }
@@ -29,6 +30,7 @@ public:
 private:
     runtime::ScreenSize m_screen;
     std::vector<std::string> m_calls;
+    int m_webViewsMade = 0;
 };
 
 }

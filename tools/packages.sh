@@ -1,0 +1,19 @@
+# Sourced by the scripts in tools/: installs the Debian packages the build needs, once.
+
+brellavo_packages=(
+  cmake g++ make pkg-config
+  libgtest-dev libbenchmark-dev
+)
+
+ensure_packages() {
+  local missing=()
+  for p in "${brellavo_packages[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
