@@ -1,6 +1,5 @@
 #include "_Brellavo_FlexInit.h"
 #include "_Brellavo_Styles.h"
-
 #include "as3/Class.h"
 #include "mx/styles/StyleManager.h"
 #include "mx/styles/StyleManagerImpl.h"

@@ -32,8 +32,8 @@ as3::Ref<as3::Object> _Brellavo_mx_managers_SystemManager::info()
         settings->set("firstView", "views.BrellavoHomeView");
         settings->set("mainClassName", "Brellavo");
         settings->set("mixins",
-            as3::make<Array>(
-                std::vector<Value> { "_Brellavo_FlexInit", "_Brellavo_Styles", "mx.managers.systemClasses.ActiveWindowManager" }));
+            as3::make<Array>(std::vector<Value> {
+                "_Brellavo_FlexInit", "_Brellavo_Styles", "mx.managers.systemClasses.ActiveWindowManager" }));
         settings->set("preloader", domain->getDefinition("spark.preloaders.SplashScreen"));
         _info = settings;
     }

@@ -30,10 +30,12 @@ void BrellavoHomeView::construct()
     currentState("portrait");
     title("HomeView");
     addEventListener("creationComplete",
-        method(&BrellavoHomeView::___BrellavoHomeView_View1_creationComplete, "___BrellavoHomeView_View1_creationComplete"),
+        method(&BrellavoHomeView::___BrellavoHomeView_View1_creationComplete,
+            "___BrellavoHomeView_View1_creationComplete"),
         false, 0, false);
     addEventListener("resize",
-        method(&BrellavoHomeView::___BrellavoHomeView_View1_resize, "___BrellavoHomeView_View1_resize"), false, 0, false);
+        method(&BrellavoHomeView::___BrellavoHomeView_View1_resize, "___BrellavoHomeView_View1_resize"), false, 0,
+        false);
     addEventListener("viewActivate",
         method(&BrellavoHomeView::___BrellavoHomeView_View1_viewActivate, "___BrellavoHomeView_View1_viewActivate"),
         false, 0, false);
@@ -81,8 +83,8 @@ void BrellavoHomeView::view1_viewActivateHandler(as3::Ref<spark::events::ViewNav
     if (!stage) {
         // At launch the framework activates the view before the application is on the stage;
         // the page is shown once the view gets there.
-        addEventListener(Event::ADDED_TO_STAGE,
-            method(&BrellavoHomeView::view1_addedToStageHandler, "view1_addedToStageHandler"));
+        addEventListener(
+            Event::ADDED_TO_STAGE, method(&BrellavoHomeView::view1_addedToStageHandler, "view1_addedToStageHandler"));
         return;
     }
     stage->addEventListener(StageOrientationEvent::ORIENTATION_CHANGE,
@@ -92,7 +94,8 @@ void BrellavoHomeView::view1_viewActivateHandler(as3::Ref<spark::events::ViewNav
 
 void BrellavoHomeView::view1_addedToStageHandler(as3::Ref<Event>)
 {
-    removeEventListener(Event::ADDED_TO_STAGE, method(&BrellavoHomeView::view1_addedToStageHandler, "view1_addedToStageHandler"));
+    removeEventListener(
+        Event::ADDED_TO_STAGE, method(&BrellavoHomeView::view1_addedToStageHandler, "view1_addedToStageHandler"));
     view1_viewActivateHandler(nullptr);
 }
 
@@ -107,7 +110,10 @@ void BrellavoHomeView::___BrellavoHomeView_View1_creationComplete(as3::Ref<mx::e
     view1_creationCompleteHandler(event);
 }
 
-void BrellavoHomeView::___BrellavoHomeView_View1_resize(as3::Ref<mx::events::ResizeEvent> event) { view1_resizeHandler(event); }
+void BrellavoHomeView::___BrellavoHomeView_View1_resize(as3::Ref<mx::events::ResizeEvent> event)
+{
+    view1_resizeHandler(event);
+}
 
 void BrellavoHomeView::___BrellavoHomeView_View1_viewActivate(as3::Ref<spark::events::ViewNavigatorEvent> event)
 {

@@ -29,8 +29,7 @@ private:
 Ref<Class> toClass(const Value&);
 
 // A class whose instances are made with make<T>().
-template <class T>
-Ref<Class> classOf(std::string qualifiedName)
+template <class T> Ref<Class> classOf(std::string qualifiedName)
 {
     return make<Class>(std::move(qualifiedName), [] { return Ref<Object>(make<T>()); });
 }

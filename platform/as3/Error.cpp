@@ -65,7 +65,10 @@ TypeError nullParameter(std::string_view parameter)
     return { 2007, "Parameter " + std::string(parameter) + " must be non-null." };
 }
 
-ArgumentError childOfItself() { return { 2024, "An object cannot be added as a child of itself or of one of its children." }; }
+ArgumentError childOfItself()
+{
+    return { 2024, "An object cannot be added as a child of itself or of one of its children." };
+}
 
 ArgumentError notAChild() { return { 2025, "The supplied DisplayObject must be a child of the caller." }; }
 

@@ -66,20 +66,20 @@ struct SecurityError : Error {
 // Every error the layer raises, listed once.
 namespace errors {
 
-TypeError notAFunction();                                          // 1006
-TypeError nullReference();                                         // 1009
-TypeError undefinedTerm();                                         // 1010
-TypeError coercion(std::string_view from, std::string_view to);    // 1034
+TypeError notAFunction(); // 1006
+TypeError nullReference(); // 1009
+TypeError undefinedTerm(); // 1010
+TypeError coercion(std::string_view from, std::string_view to); // 1034
 ArgumentError argumentCount(std::string_view function, std::size_t expected, std::size_t got); // 1063
-ReferenceError undefinedVariable(std::string_view name);           // 1065
-ArgumentError invalidParameter(std::string_view detail);           // 2004
-RangeError outOfBounds(std::string_view detail);                   // 2006
-TypeError nullParameter(std::string_view parameter);               // 2007
-ArgumentError childOfItself();                                     // 2024
-ArgumentError notAChild();                                         // 2025
-SecurityError applicationSandbox();                                // 3207
-ArgumentError undefinedState(std::string_view state);              // the framework's, no id
-Error missingSkinPart(std::string_view part);                      // the framework's, no id
+ReferenceError undefinedVariable(std::string_view name); // 1065
+ArgumentError invalidParameter(std::string_view detail); // 2004
+RangeError outOfBounds(std::string_view detail); // 2006
+TypeError nullParameter(std::string_view parameter); // 2007
+ArgumentError childOfItself(); // 2024
+ArgumentError notAChild(); // 2025
+SecurityError applicationSandbox(); // 3207
+ArgumentError undefinedState(std::string_view state); // the framework's, no id
+Error missingSkinPart(std::string_view part); // the framework's, no id
 
 }
 

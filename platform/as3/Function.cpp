@@ -2,8 +2,8 @@
 
 #include "as3/Array.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace as3 {
 

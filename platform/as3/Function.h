@@ -72,8 +72,7 @@ private:
 std::string demangledName(const std::type_info&);
 
 // Converts an argument the way the platform coerces a value to a parameter's type.
-template <class P>
-P coerceArgument(const Value& value)
+template <class P> P coerceArgument(const Value& value)
 {
     using T = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<T, Value>) {
@@ -100,23 +99,23 @@ Value invokeCoerced(const std::string& name, std::span<const Value> args, Call c
 {
     if (args.size() != sizeof...(P))
         throw errors::argumentCount(name, sizeof...(P), args.size());
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> Value {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->Value
+    {
         if constexpr (std::is_void_v<R>) {
             call(coerceArgument<P>(args[I])...);
             return {};
         } else {
             return Value(call(coerceArgument<P>(args[I])...));
         }
-    }(std::index_sequence_for<P...> {});
+    }
+    (std::index_sequence_for<P...> {});
 }
 
 // A static function as a function value, its arguments coerced to its parameters' types.
-template <class R, class... P>
-Ref<Function> bindFunction(std::string name, R (*f)(P...))
+template <class R, class... P> Ref<Function> bindFunction(std::string name, R (*f)(P...))
 {
-    return Function::from([f, name](const Value&, std::span<const Value> args) {
-        return invokeCoerced<R, P...>(name, args, f);
-    });
+    return Function::from(
+        [f, name](const Value&, std::span<const Value> args) { return invokeCoerced<R, P...>(name, args, f); });
 }
 
 template <class T, class R, class... P>
@@ -124,13 +123,13 @@ Ref<Function> bindMethod(const std::shared_ptr<T>& receiver, R (T::*m)(P...), st
 {
     auto invoker = [m, name](Object& object, std::span<const Value> args) -> Value {
         auto& self = static_cast<T&>(object);
-        return invokeCoerced<R, P...>(name, args, [&](auto&&... a) { return (self.*m)(std::forward<decltype(a)>(a)...); });
+        return invokeCoerced<R, P...>(
+            name, args, [&](auto&&... a) { return (self.*m)(std::forward<decltype(a)>(a)...); });
     };
     return std::make_shared<MethodClosure>(receiver, std::move(name), std::move(invoker));
 }
 
-template <class T, class R, class... P>
-Ref<Function> Object::method(R (T::*m)(P...), std::string name) const
+template <class T, class R, class... P> Ref<Function> Object::method(R (T::*m)(P...), std::string name) const
 {
     return bindMethod(self<T>(), m, std::move(name));
 }

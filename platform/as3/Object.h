@@ -42,15 +42,13 @@ protected:
     // A declared public member readable by name, or nullopt; subclasses ask their base last.
     virtual std::optional<Value> getDeclared(std::string_view) const { return std::nullopt; }
 
-    template <class T>
-    Ref<T> self() const
+    template <class T> Ref<T> self() const
     {
         return std::static_pointer_cast<T>(std::const_pointer_cast<Object>(shared_from_this()));
     }
 
     // This object's method `m` bound to it, as a function value named `name`.
-    template <class T, class R, class... P>
-    Ref<Function> method(R (T::*m)(P...), std::string name) const;
+    template <class T, class R, class... P> Ref<Function> method(R (T::*m)(P...), std::string name) const;
 
 private:
     std::map<std::string, Value, std::less<>> m_properties;
@@ -60,10 +58,9 @@ private:
 // Creates an object. A class whose construction needs references to itself (to register its
 // own methods as listeners) has a construct() that holds the platform's constructor body; it
 // runs once the object is owned.
-template <class T, class... A>
-Ref<T> make(A&&... args)
+template <class T, class... A> Ref<T> make(A&&... args)
 {
-    if constexpr (requires(T& t) { t.construct(std::forward<A>(args)...); }) {
+    if constexpr (requires(T & t) { t.construct(std::forward<A>(args)...); }) {
         auto object = std::make_shared<T>();
         object->construct(std::forward<A>(args)...);
         return object;

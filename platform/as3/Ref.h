@@ -9,8 +9,7 @@ namespace as3 {
 // A reference to one of the platform's objects. It is a shared_ptr, except that reaching
 // through a null reference raises the platform's null-reference error instead of crashing,
 // as the platform's language does.
-template <class T>
-class Ref : public std::shared_ptr<T> {
+template <class T> class Ref : public std::shared_ptr<T> {
 public:
     using std::shared_ptr<T>::shared_ptr;
     Ref() = default;
@@ -22,11 +21,7 @@ public:
     T* operator->() const { return &**this; }
 
     // The platform's `as`: this object as a U, or null when it is none.
-    template <class U>
-    Ref<U> as() const
-    {
-        return std::dynamic_pointer_cast<U>(*this);
-    }
+    template <class U> Ref<U> as() const { return std::dynamic_pointer_cast<U>(*this); }
     T& operator*() const
     {
         if (!this->get())

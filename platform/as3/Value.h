@@ -61,8 +61,7 @@ public:
         : m_value(std::string(s))
     {
     }
-    template <std::derived_from<Object> T>
-    Value(std::shared_ptr<T> object)
+    template <std::derived_from<Object> T> Value(std::shared_ptr<T> object)
     {
         if (object)
             m_value = std::shared_ptr<Object>(std::move(object));
@@ -82,11 +81,7 @@ public:
     const std::string& asString() const;
     Ref<Object> asObject() const;
     // The platform's `as`: the object as a T, or null when it is none.
-    template <class T>
-    Ref<T> as() const
-    {
-        return std::dynamic_pointer_cast<T>(asObject());
-    }
+    template <class T> Ref<T> as() const { return std::dynamic_pointer_cast<T>(asObject()); }
 
     bool toBoolean() const;
     double toNumber() const;

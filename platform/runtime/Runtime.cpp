@@ -79,18 +79,23 @@ void Runtime::resizeStage(int width, int height, const char* orientation)
 
 void Runtime::deactivate()
 {
-    m_loop.deliver([&] { m_nativeApplication->dispatchEvent(as3::make<flash::events::Event>(flash::events::Event::DEACTIVATE)); });
+    m_loop.deliver(
+        [&] { m_nativeApplication->dispatchEvent(as3::make<flash::events::Event>(flash::events::Event::DEACTIVATE)); });
 }
 
 void Runtime::activate()
 {
-    m_loop.deliver([&] { m_nativeApplication->dispatchEvent(as3::make<flash::events::Event>(flash::events::Event::ACTIVATE)); });
+    m_loop.deliver(
+        [&] { m_nativeApplication->dispatchEvent(as3::make<flash::events::Event>(flash::events::Event::ACTIVATE)); });
 }
 
 }
 
 namespace flash::desktop {
 
-as3::Ref<NativeApplication> NativeApplication::nativeApplication() { return runtime::Runtime::current().nativeApplication(); }
+as3::Ref<NativeApplication> NativeApplication::nativeApplication()
+{
+    return runtime::Runtime::current().nativeApplication();
+}
 
 }

@@ -49,8 +49,7 @@ public:
     void sandboxType(SandboxType type) { m_sandboxType = type; }
 
     // A singleton of the run, made on first use, destroyed with the run (last made, first gone).
-    template <class T>
-    T& statics()
+    template <class T> T& statics()
     {
         for (auto& [type, object] : m_statics) {
             if (type == typeid(T))

@@ -3,16 +3,14 @@
 #include "as3/Error.h"
 #include "as3/Function.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace as3;
 
 namespace {
 
-template <class F>
-Error caught(F f)
+template <class F> Error caught(F f)
 {
     try {
         f();

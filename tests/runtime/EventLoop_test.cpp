@@ -20,7 +20,9 @@ TEST(EventLoop, an_error_escaping_a_task_is_reported_and_the_loop_goes_on)
     loop.post([&] { ran.push_back(2); });
     loop.runUntilIdle();
     EXPECT_EQ(ran, (std::vector<int> { 1, 2, 3 }));
-    EXPECT_EQ(reported, (std::vector<std::string> { "TypeError: Error #1009: Cannot access a property or method of a null object reference." }));
+    EXPECT_EQ(reported,
+        (std::vector<std::string> {
+            "TypeError: Error #1009: Cannot access a property or method of a null object reference." }));
     EXPECT_TRUE(loop.idle());
 }
 
@@ -29,11 +31,11 @@ TEST(EventLoop, a_host_loop_is_woken_when_work_arrives)
     EventLoop loop;
     int wakes = 0;
     loop.onWake([&] { ++wakes; });
-    loop.post([] { });
-    loop.post([] { });
+    loop.post([] {});
+    loop.post([] {});
     EXPECT_EQ(wakes, 1);
     loop.runUntilIdle();
-    loop.post([] { });
+    loop.post([] {});
     EXPECT_EQ(wakes, 2);
 }
 
@@ -44,14 +46,15 @@ protected:
     // What the stage's listeners see: the event's type and the stage's size then.
     void listen(const char* type, bool fail = false)
     {
-        run.stage()->addEventListener(type, as3::Function::from([this, type, fail](const as3::Value&, std::span<const as3::Value>) {
-            auto stage = run.stage();
-            seen.push_back(std::string(type) + " " + std::to_string(stage->stageWidth()) + "x" + std::to_string(stage->stageHeight())
-                + " " + stage->orientation());
-            if (fail)
-                throw as3::errors::nullReference();
-            return as3::Value();
-        }));
+        run.stage()->addEventListener(
+            type, as3::Function::from([this, type, fail](const as3::Value&, std::span<const as3::Value>) {
+                auto stage = run.stage();
+                seen.push_back(std::string(type) + " " + std::to_string(stage->stageWidth()) + "x"
+                    + std::to_string(stage->stageHeight()) + " " + stage->orientation());
+                if (fail)
+                    throw as3::errors::nullReference();
+                return as3::Value();
+            }));
     }
     std::vector<std::string> seen;
 };
@@ -76,6 +79,7 @@ TEST_F(TurnTest, an_error_in_a_resize_listener_is_reported_and_the_orientation_c
     listen("resize", true);
     listen("orientationChange");
     run.turn(false);
-    EXPECT_EQ(seen, (std::vector<std::string> { "resize 640x360 rotatedLeft", "orientationChange 640x360 rotatedLeft" }));
+    EXPECT_EQ(
+        seen, (std::vector<std::string> { "resize 640x360 rotatedLeft", "orientationChange 640x360 rotatedLeft" }));
     EXPECT_EQ(reported.size(), 1u);
 }

@@ -4,7 +4,6 @@
 #include "runtime/Runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -19,8 +19,8 @@ public:
     void setViewport(const flash::geom::Rectangle& r) override
     {
         using as3::numberToString;
-        m_calls.push_back("viewPort " + numberToString(r.x) + " " + numberToString(r.y) + " " + numberToString(r.width) + " "
-            + numberToString(r.height));
+        m_calls.push_back("viewPort " + numberToString(r.x) + " " + numberToString(r.y) + " " + numberToString(r.width)
+            + " " + numberToString(r.height));
     }
     void load(const std::string& url) override { m_calls.push_back("loadURL " + url); }
 

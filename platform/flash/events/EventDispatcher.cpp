@@ -31,8 +31,8 @@ void EventDispatcher::pruneDead()
     });
 }
 
-void EventDispatcher::addEventListener(
-    const std::string& type, const as3::Ref<as3::Function>& listener, bool useCapture, int priority, bool useWeakReference)
+void EventDispatcher::addEventListener(const std::string& type, const as3::Ref<as3::Function>& listener,
+    bool useCapture, int priority, bool useWeakReference)
 {
     if (!listener)
         throw as3::errors::nullParameter("listener");
@@ -53,12 +53,13 @@ void EventDispatcher::addEventListener(
     else
         registration->weak = listener;
 
-    auto at = std::find_if(m_registrations.begin(), m_registrations.end(),
-        [priority](const auto& r) { return r->priority < priority; });
+    auto at = std::find_if(
+        m_registrations.begin(), m_registrations.end(), [priority](const auto& r) { return r->priority < priority; });
     m_registrations.insert(at, std::move(registration));
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, const as3::Ref<as3::Function>& listener, bool useCapture)
+void EventDispatcher::removeEventListener(
+    const std::string& type, const as3::Ref<as3::Function>& listener, bool useCapture)
 {
     if (!listener)
         throw as3::errors::nullParameter("listener");

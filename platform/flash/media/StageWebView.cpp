@@ -78,7 +78,8 @@ bool hasAcceptedScheme(const std::string& url)
 void StageWebView::loadURL(const std::string& url)
 {
     if (!hasAcceptedScheme(url))
-        throw as3::errors::invalidParameter("loadURL takes http, https, file, data, javascript and about addresses, not '" + url + "'");
+        throw as3::errors::invalidParameter(
+            "loadURL takes http, https, file, data, javascript and about addresses, not '" + url + "'");
     m_backend->load(url);
 }
 

@@ -8,8 +8,7 @@ namespace flash::utils {
 
 namespace {
 
-template <class Entries>
-auto findIn(Entries& entries, const as3::Ref<as3::Object>& key)
+template <class Entries> auto findIn(Entries& entries, const as3::Ref<as3::Object>& key)
 {
     return std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
         auto live = e.key.lock();
@@ -19,7 +18,10 @@ auto findIn(Entries& entries, const as3::Ref<as3::Object>& key)
 
 }
 
-std::vector<Dictionary::Entry>::iterator Dictionary::find(const as3::Ref<as3::Object>& key) { return findIn(m_entries, key); }
+std::vector<Dictionary::Entry>::iterator Dictionary::find(const as3::Ref<as3::Object>& key)
+{
+    return findIn(m_entries, key);
+}
 
 std::vector<Dictionary::Entry>::const_iterator Dictionary::find(const as3::Ref<as3::Object>& key) const
 {

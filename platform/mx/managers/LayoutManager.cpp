@@ -105,7 +105,8 @@ void LayoutManager::validateNow()
             completing.push_back(std::move(c));
     }
     m_awaitingCompletion.clear();
-    std::stable_sort(completing.begin(), completing.end(), [](const auto& a, const auto& b) { return depth(*a) > depth(*b); });
+    std::stable_sort(
+        completing.begin(), completing.end(), [](const auto& a, const auto& b) { return depth(*a) > depth(*b); });
     for (const auto& c : completing)
         c->completeCreation();
 }

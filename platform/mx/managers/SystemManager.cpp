@@ -4,14 +4,11 @@
 #include "as3/Error.h"
 #include "flash/display/Stage.h"
 #include "flash/system/ApplicationDomain.h"
-#include "mx/core/FrameworkClasses.h"
 #include "mx/core/UIComponent.h"
 #include "mx/events/FlexEvent.h"
 #include "mx/events/RSLEvent.h"
-#include "mx/managers/systemClasses/ActiveWindowManager.h"
 #include "mx/preloaders/IPreloaderDisplay.h"
 #include "runtime/Runtime.h"
-#include "spark/preloaders/SplashScreen.h"
 
 namespace mx::managers {
 
@@ -131,52 +128,6 @@ as3::Value SystemManager::getImplementation(const std::string& interfaceName) co
 {
     auto it = m_implementations.find(interfaceName);
     return it == m_implementations.end() ? as3::Value(as3::null) : it->second;
-}
-
-namespace systemClasses {
-
-as3::Value ActiveWindowManager::definition()
-{
-    auto cls = as3::classOf<ActiveWindowManager>("mx.managers.systemClasses.ActiveWindowManager");
-    std::weak_ptr<as3::Class> weak = cls;
-    cls->set("init", as3::Function::from([weak](const as3::Value&, std::span<const as3::Value> args) {
-        auto factory = args.empty() ? nullptr : args[0].as<mx::core::IFlexModuleFactory>();
-        if (!factory)
-            throw as3::errors::nullReference();
-        factory->registerImplementation("mx.managers::IActiveWindowManager", as3::Value(weak.lock()));
-        return as3::Value();
-    }));
-    return cls;
-}
-
-}
-
-}
-
-namespace mx::core {
-
-void defineFrameworkClasses(flash::system::ApplicationDomain& domain)
-{
-    domain.define("spark.preloaders.SplashScreen",
-        [] { return as3::Value(as3::classOf<spark::preloaders::SplashScreen>("spark.preloaders.SplashScreen")); });
-    domain.define("mx.managers.systemClasses.ActiveWindowManager", &mx::managers::systemClasses::ActiveWindowManager::definition);
-}
-
-}
-
-namespace spark::preloaders {
-
-void SplashScreen::registerApplication(const as3::Ref<flash::events::EventDispatcher>& application)
-{
-    application->addEventListener(mx::events::FlexEvent::CREATION_COMPLETE,
-        method(&SplashScreen::application_creationCompleteHandler, "application_creationCompleteHandler"));
-}
-
-void SplashScreen::application_creationCompleteHandler(as3::Ref<flash::events::Event> event)
-{
-    event->currentTarget()->removeEventListener(mx::events::FlexEvent::CREATION_COMPLETE,
-        method(&SplashScreen::application_creationCompleteHandler, "application_creationCompleteHandler"));
-    dispatchEvent(as3::make<mx::events::FlexEvent>(mx::events::FlexEvent::PRELOADER_DONE));
 }
 
 }

@@ -23,7 +23,10 @@ as3::Ref<IStyleManager2> StyleManager::getStyleManager(const as3::Ref<mx::core::
     return topLevelStyleManager();
 }
 
-as3::Ref<IStyleManager2> StyleManager::topLevelStyleManager() { return runtime::Runtime::current().statics<TopLevel>().manager; }
+as3::Ref<IStyleManager2> StyleManager::topLevelStyleManager()
+{
+    return runtime::Runtime::current().statics<TopLevel>().manager;
+}
 
 void StyleManager::topLevelStyleManager(const as3::Ref<IStyleManager2>& manager)
 {
@@ -51,7 +54,8 @@ as3::Ref<CSSStyleDeclaration> StyleManagerImpl::getStyleDeclaration(const std::s
     return it == m_declarations.end() ? nullptr : it->second;
 }
 
-void StyleManagerImpl::setStyleDeclaration(const std::string& selector, const as3::Ref<CSSStyleDeclaration>& declaration)
+void StyleManagerImpl::setStyleDeclaration(
+    const std::string& selector, const as3::Ref<CSSStyleDeclaration>& declaration)
 {
     m_declarations.insert_or_assign(selector, declaration);
 }

@@ -63,7 +63,8 @@ protected:
     {
         // Counted by what one orientation change makes the view do.
         backend.take();
-        run.stage()->dispatchEvent(as3::make<flash::events::StageOrientationEvent>("orientationChange", "default", "default"));
+        run.stage()->dispatchEvent(
+            as3::make<flash::events::StageOrientationEvent>("orientationChange", "default", "default"));
         int loads = 0;
         for (const auto& line : backend.take())
             loads += line == load;
@@ -167,10 +168,11 @@ TEST_F(HomeViewTest, a_resize_that_keeps_the_aspect_changes_nothing)
     view->setActualSize(640, 360);
     settle();
     int changes = 0;
-    view->addEventListener("currentStateChange", as3::Function::from([&](const as3::Value&, std::span<const as3::Value>) {
-        ++changes;
-        return as3::Value();
-    }));
+    view->addEventListener(
+        "currentStateChange", as3::Function::from([&](const as3::Value&, std::span<const as3::Value>) {
+            ++changes;
+            return as3::Value();
+        }));
     view->setActualSize(800, 400);
     settle();
     EXPECT_EQ(view->currentState(), "landscape");

@@ -17,11 +17,13 @@ protected:
         auto s = as3::make<Sprite>();
         for (const char* type : { "addedToStage", "removedFromStage" }) {
             std::weak_ptr<Sprite> weak = s;
-            s->addEventListener(type, as3::Function::from([this, name, weak](const as3::Value&, std::span<const as3::Value> args) {
-                bool onStage = weak.lock()->stage() != nullptr;
-                journal.push_back(name + " " + args[0].as<flash::events::Event>()->type() + (onStage ? " on" : " off"));
-                return as3::Value();
-            }));
+            s->addEventListener(
+                type, as3::Function::from([this, name, weak](const as3::Value&, std::span<const as3::Value> args) {
+                    bool onStage = weak.lock()->stage() != nullptr;
+                    journal.push_back(
+                        name + " " + args[0].as<flash::events::Event>()->type() + (onStage ? " on" : " off"));
+                    return as3::Value();
+                }));
         }
         return s;
     }
@@ -42,7 +44,8 @@ TEST_F(DisplayListTest, a_subtree_joining_the_stage_is_told_object_by_object)
     EXPECT_TRUE(journal.empty()) << "nothing joined the stage yet";
 
     stage->addChild(root);
-    EXPECT_EQ(journal, (std::vector<std::string> { "root addedToStage on", "child addedToStage on", "grandchild addedToStage on" }));
+    EXPECT_EQ(journal,
+        (std::vector<std::string> { "root addedToStage on", "child addedToStage on", "grandchild addedToStage on" }));
     EXPECT_EQ(grandchild->stage(), stage);
     EXPECT_EQ(grandchild->parent(), child);
 }

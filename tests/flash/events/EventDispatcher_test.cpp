@@ -62,7 +62,8 @@ TEST_F(EventDispatcherTest, a_repeated_registration_is_ignored_whatever_its_prio
 
 TEST_F(EventDispatcherTest, higher_priority_runs_first_and_equal_priority_in_registration_order)
 {
-    for (auto [name, priority] : std::vector<std::pair<std::string, int>> { { "p0a", 0 }, { "p50", 50 }, { "p0b", 0 }, { "m1", -1 }, { "p50b", 50 } })
+    for (auto [name, priority] : std::vector<std::pair<std::string, int>> {
+             { "p0a", 0 }, { "p50", 50 }, { "p0b", 0 }, { "m1", -1 }, { "p50b", 50 } })
         dispatcher->addEventListener("ping", ear(name)->listener(), false, priority);
     send(dispatcher);
     EXPECT_EQ(journal, (std::vector<std::string> { "p50:2", "p50b:2", "p0a:2", "p0b:2", "m1:2" }));

@@ -43,7 +43,8 @@ TEST_F(StageWebViewTest, viewports_within_bounds_reach_the_backend)
         EXPECT_EQ(webview->viewPort(), r);
     }
     EXPECT_EQ(backend.take(),
-        (std::vector<std::string> { "viewPort 0 0 0 0", "viewPort -8192 -8192 8191 8191", "viewPort 8191 8191 1 1", "viewPort 0 0 12.5 640" }));
+        (std::vector<std::string> {
+            "viewPort 0 0 0 0", "viewPort -8192 -8192 8191 8191", "viewPort 8191 8191 1 1", "viewPort 0 0 12.5 640" }));
 }
 
 TEST_F(StageWebViewTest, a_refused_viewport_raises_its_error_and_changes_nothing)

@@ -22,10 +22,11 @@ Ref<mx::states::State> state(const char* name)
 std::map<std::string, int>& countEvents(const Ref<UIComponent>& component, std::map<std::string, int>& counts)
 {
     for (const char* type : { "creationComplete", "resize", "currentStateChange" }) {
-        component->addEventListener(type, as3::Function::from([&counts, type](const as3::Value&, std::span<const as3::Value>) {
-            ++counts[type];
-            return as3::Value();
-        }));
+        component->addEventListener(
+            type, as3::Function::from([&counts, type](const as3::Value&, std::span<const as3::Value>) {
+                ++counts[type];
+                return as3::Value();
+            }));
     }
     return counts;
 }
@@ -101,10 +102,11 @@ TEST_F(UIComponentTest, children_complete_their_creation_before_their_parent)
     auto child = as3::make<UIComponent>();
     component->addChild(child);
     for (auto [who, name] : { std::pair { component, "parent" }, std::pair { child, "child" } }) {
-        who->addEventListener("creationComplete", as3::Function::from([&order, name](const as3::Value&, std::span<const as3::Value>) {
-            order.emplace_back(name);
-            return as3::Value();
-        }));
+        who->addEventListener(
+            "creationComplete", as3::Function::from([&order, name](const as3::Value&, std::span<const as3::Value>) {
+                order.emplace_back(name);
+                return as3::Value();
+            }));
     }
     component->initialize();
     settle();
@@ -116,7 +118,8 @@ TEST_F(UIComponentTest, a_child_added_gets_the_module_factory_of_its_parent)
     struct Module : as3::Object, mx::core::IFlexModuleFactory {
         as3::Ref<as3::Object> info() override { return nullptr; }
         as3::Ref<as3::Object> create(std::vector<as3::Value>) override { return nullptr; }
-        as3::Value callInContext(const as3::Ref<as3::Function>&, const as3::Value&, const as3::Ref<as3::Array>&, bool) override
+        as3::Value callInContext(
+            const as3::Ref<as3::Function>&, const as3::Value&, const as3::Ref<as3::Array>&, bool) override
         {
             return {};
         }
@@ -200,7 +203,8 @@ TEST_F(UIComponentTest, skin_parts_are_found_and_only_a_missing_required_one_is_
         }
         skinned->initialize();
         ASSERT_TRUE(skinned->skin()) << c.part;
-        EXPECT_EQ(skinned->added, std::string(c.part) == "present" ? std::vector<std::string> { "present" } : std::vector<std::string> {});
+        EXPECT_EQ(skinned->added,
+            std::string(c.part) == "present" ? std::vector<std::string> { "present" } : std::vector<std::string> {});
     }
 }
 

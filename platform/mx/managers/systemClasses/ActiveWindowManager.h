@@ -1,14 +1,16 @@
 #pragma once
 
-#include "as3/Class.h"
+#include "as3/Object.h"
+#include "mx/core/IFlexModuleFactory.h"
 
 namespace mx::managers::systemClasses {
 
-// The framework's active-window manager; its mixin registers it with the system manager.
+// The framework's active-window manager. Its class is a mixin: its init registers it with the
+// system manager as the implementation of the active-window manager.
 class ActiveWindowManager : public as3::Object {
 public:
-    // Its class, with the static `init(systemManager)` that a mixin has.
     static as3::Value definition();
+    static void init(as3::Ref<mx::core::IFlexModuleFactory> fbs);
 
     std::string className() const override { return "mx.managers.systemClasses.ActiveWindowManager"; }
 };
