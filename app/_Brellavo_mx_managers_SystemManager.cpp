@@ -3,6 +3,7 @@
 #include "as3/Class.h"
 #include "as3/Error.h"
 #include "flash/system/ApplicationDomain.h"
+#include "flash/system/Security.h"
 #include "mx/core/IFlexModule.h"
 
 as3::Value _Brellavo_mx_managers_SystemManager::definition()
@@ -71,8 +72,66 @@ as3::Ref<flash::utils::Dictionary> _Brellavo_mx_managers_SystemManager::preloade
     return _preloadedRSLs;
 }
 
-void _Brellavo_mx_managers_SystemManager::allowDomain(std::vector<as3::Value>) { }
+void _Brellavo_mx_managers_SystemManager::allowDomain(std::vector<as3::Value> domains)
+{
+    grant(std::move(domains), &flash::system::Security::allowDomain, "allowDomainInRSL", _allowDomainParameters);
+}
 
-void _Brellavo_mx_managers_SystemManager::allowInsecureDomain(std::vector<as3::Value>) { }
+void _Brellavo_mx_managers_SystemManager::allowInsecureDomain(std::vector<as3::Value> domains)
+{
+    grant(std::move(domains), &flash::system::Security::allowInsecureDomain, "allowInsecureDomainInRSL",
+        _allowInsecureDomainParameters);
+}
 
-void _Brellavo_mx_managers_SystemManager::addPreloadedRSLHandler(as3::Ref<mx::events::RSLEvent>) { }
+void _Brellavo_mx_managers_SystemManager::grant(std::vector<as3::Value> values,
+    void (*platformCall)(std::span<const as3::Value>), const char* member, Recorded& recorded)
+{
+    // The call's own argument array: what the platform, the libraries and the record all get.
+    auto domains = as3::make<as3::Array>(std::move(values));
+    platformCall(domains->elements());
+
+    // Read directly: a relay never makes the dictionary.
+    if (_preloadedRSLs) {
+        for (const auto& key : _preloadedRSLs->keys()) {
+            const as3::Value library(key);
+            if (!library.get("content").toBoolean())
+                continue;
+            if (!library.get("content").has(member))
+                continue;
+            library.get("content").get(member).get("apply").call(as3::null, { as3::null, domains });
+        }
+    }
+
+    if (!recorded)
+        recorded.emplace();
+    recorded->push_back(domains);
+    addEventListener(mx::events::RSLEvent::RSL_ADD_PRELOADED,
+        method(&_Brellavo_mx_managers_SystemManager::addPreloadedRSLHandler, "addPreloadedRSLHandler"), false, 50,
+        false);
+}
+
+void _Brellavo_mx_managers_SystemManager::addPreloadedRSLHandler(as3::Ref<mx::events::RSLEvent> event)
+{
+    const as3::Value loaderInfo(event->loaderInfo);
+    if (loaderInfo.isNull())
+        return;
+    if (!loaderInfo.get("content").toBoolean())
+        return;
+    // Every recorded allowDomain call before any allowInsecureDomain call.
+    replay(loaderInfo, allowDomainsInNewRSLs(), _allowDomainParameters, "allowDomainInRSL");
+    replay(loaderInfo, allowInsecureDomainsInNewRSLs(), _allowInsecureDomainParameters, "allowInsecureDomainInRSL");
+}
+
+void _Brellavo_mx_managers_SystemManager::replay(
+    const as3::Value& loaderInfo, bool allowed, const Recorded& recorded, const char* member)
+{
+    if (!allowed || !recorded)
+        return;
+    // By index: a library's member may grant more while it is replayed to.
+    for (std::size_t i = 0; i < recorded->size(); ++i) {
+        as3::Ref<as3::Array> entry = (*recorded)[i];
+        if (!loaderInfo.get("content").has(member))
+            continue;
+        loaderInfo.get("content").get(member).get("apply").call(as3::null, { as3::null, entry });
+    }
+}

@@ -25,7 +25,10 @@ public:
     // The start-up settings, built by the first call.
     as3::Ref<as3::Object> info() override;
 
+    // Grants the domains through the platform, relays them to every known preloaded library
+    // that offers "allowDomainInRSL", and records them for the libraries added later.
     void allowDomain(std::vector<as3::Value> domains) override;
+    // The same, through the insecure calls and "allowInsecureDomainInRSL".
     void allowInsecureDomain(std::vector<as3::Value> domains) override;
 
 protected:
@@ -36,5 +39,10 @@ protected:
     std::optional<std::vector<as3::Ref<as3::Array>>> _allowInsecureDomainParameters;
 
 private:
+    using Recorded = std::optional<std::vector<as3::Ref<as3::Array>>>;
+
+    void grant(std::vector<as3::Value> values, void (*platformCall)(std::span<const as3::Value>), const char* member,
+        Recorded& recorded);
+    static void replay(const as3::Value& loaderInfo, bool allowed, const Recorded& recorded, const char* member);
     void addPreloadedRSLHandler(as3::Ref<mx::events::RSLEvent> event);
 };

@@ -137,6 +137,12 @@ Value Value::get(std::string_view name) const
     return {};
 }
 
+bool Value::has(std::string_view name) const
+{
+    auto object = asObject();
+    return object && object->has(name);
+}
+
 Value Value::call(const Value& thisArg, std::vector<Value> args) const
 {
     auto function = as<Function>();

@@ -91,6 +91,8 @@ public:
 
     // Reads a property by name; null raises the null-reference error, undefined its own.
     Value get(std::string_view name) const;
+    // The membership test on the value: only objects have members to test.
+    bool has(std::string_view name) const;
     // Calls the value; a value that is not a function raises the platform's error.
     Value call(const Value& thisArg, std::vector<Value> args) const;
 
