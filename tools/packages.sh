@@ -3,6 +3,14 @@
 brellavo_packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
+  libgtk-4-dev libwebkitgtk-6.0-dev bubblewrap xdg-dbus-proxy
+  python3
+)
+
+# What the end-to-end tests drive the program with: a display, a window manager, keys and
+# window actions, screenshots.
+brellavo_test_packages=(
+  xvfb openbox xdotool wmctrl x11-utils imagemagick procps
 )
 
 ensure_packages() {
