@@ -50,31 +50,35 @@ Runtime& Runtime::current()
     return *g_current;
 }
 
-void Runtime::turn(bool clockwise)
+const char* Runtime::orientationAfterTurn(const std::string& orientation, bool clockwise)
 {
     using namespace flash::display;
     static constexpr std::array order { StageOrientation::DEFAULT, StageOrientation::ROTATED_RIGHT,
         StageOrientation::UPSIDE_DOWN, StageOrientation::ROTATED_LEFT };
     std::size_t at = 0;
-    while (at < order.size() && m_stage->m_orientation != order[at])
+    while (at < order.size() && orientation != order[at])
         ++at;
-    std::size_t next = (at + (clockwise ? 1 : order.size() - 1)) % order.size();
-    resizeStage(m_stage->m_stageHeight, m_stage->m_stageWidth, order[next]);
+    return order[(at % order.size() + (clockwise ? 1 : order.size() - 1)) % order.size()];
 }
 
-void Runtime::resizeStage(int width, int height, const char* orientation)
+void Runtime::turn(bool clockwise)
+{
+    resizeStage(m_stage->m_stageHeight, m_stage->m_stageWidth, orientationAfterTurn(m_stage->m_orientation, clockwise));
+}
+
+void Runtime::resizeStage(int width, int height, std::string orientation)
 {
     using namespace flash::events;
-    std::string before = m_stage->m_orientation;
+    std::string before = std::exchange(m_stage->m_orientation, orientation);
     m_stage->m_stageWidth = width;
     m_stage->m_stageHeight = height;
-    m_stage->m_orientation = orientation;
-    // The new size is in place before either event goes out.
     m_loop.deliver([&] { m_stage->dispatchEvent(as3::make<Event>(Event::RESIZE)); });
-    m_loop.deliver([&] {
-        m_stage->dispatchEvent(
-            as3::make<StageOrientationEvent>(StageOrientationEvent::ORIENTATION_CHANGE, before, orientation));
-    });
+    if (orientation != before) {
+        m_loop.deliver([&] {
+            m_stage->dispatchEvent(
+                as3::make<StageOrientationEvent>(StageOrientationEvent::ORIENTATION_CHANGE, before, orientation));
+        });
+    }
 }
 
 void Runtime::deactivate()

@@ -5,6 +5,7 @@
 #include "runtime/EventLoop.h"
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     // The run under way; there is one at a time.
     static Runtime& current();
 
+    // The orientation a quarter turn leads to.
+    static const char* orientationAfterTurn(const std::string& orientation, bool clockwise);
+
     Backend& backend() { return m_backend; }
     EventLoop& loop() { return m_loop; }
     as3::Ref<flash::display::Stage> stage() const { return m_stage; }
@@ -63,8 +67,9 @@ public:
     // What the device does, as the backend reports it.
     // The device turns a quarter: the stage's sides swap; "resize", then the orientation change.
     void turn(bool clockwise);
-    // The stage takes a new size (a monitor turned from portrait to landscape, say).
-    void resizeStage(int width, int height, const char* orientation);
+    // The stage has a new size, and the device may have turned: "resize", then the
+    // orientation change if the orientation is a new one. The new size is in place first.
+    void resizeStage(int width, int height, std::string orientation);
     // The application goes to the background and returns to the foreground.
     void deactivate();
     void activate();
