@@ -103,25 +103,11 @@ std::string Value::toString() const
 
 std::string Value::typeName() const
 {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Undefined>)
-                return "undefined";
-            else if constexpr (std::is_same_v<T, Null>)
-                return "null";
-            else if constexpr (std::is_same_v<T, bool>)
-                return "Boolean";
-            else if constexpr (std::is_same_v<T, std::int32_t>)
-                return "int";
-            else if constexpr (std::is_same_v<T, double>)
-                return "Number";
-            else if constexpr (std::is_same_v<T, std::string>)
-                return "String";
-            else
-                return v->className();
-        },
-        m_value);
+    if (auto object = asObject())
+        return object->className();
+    // In the order of the variant's alternatives.
+    static constexpr const char* names[] { "undefined", "null", "Boolean", "int", "Number", "String" };
+    return names[m_value.index()];
 }
 
 Value Value::get(std::string_view name) const

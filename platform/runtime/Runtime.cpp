@@ -94,12 +94,3 @@ void Runtime::activate()
 }
 
 }
-
-namespace flash::desktop {
-
-as3::Ref<NativeApplication> NativeApplication::nativeApplication()
-{
-    return runtime::Runtime::current().nativeApplication();
-}
-
-}
