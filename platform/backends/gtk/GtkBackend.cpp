@@ -157,9 +157,10 @@ std::unique_ptr<runtime::WebViewBackend> GtkBackend::createWebView()
 int GtkBackend::run(runtime::Runtime& run)
 {
     m_run = &run;
+    // The movie's first frame, start-up, runs before the window is shown: the web engine's
+    // processes then start while the window maps.
+    run.loop().runUntilIdle();
     run.loop().onWake([this] { scheduleDrain(); });
-    if (!run.loop().idle())
-        scheduleDrain();
 
     if (m_descriptor.fullscreen)
         gtk_window_fullscreen(m_window.get());
@@ -177,9 +178,10 @@ int GtkBackend::run(runtime::Runtime& run)
 
 void GtkBackend::scheduleDrain()
 {
-    // As idle work, after the events GTK has waiting: the platform's passes run after events.
+    // As idle work, after the events GTK has waiting, but before it lays out and draws the
+    // next frame, so that a new viewport is in that frame.
     if (!m_drainSource)
-        m_drainSource = g_idle_add(&GtkBackend::drain, this);
+        m_drainSource = g_idle_add_full(G_PRIORITY_HIGH_IDLE, &GtkBackend::drain, this, nullptr);
 }
 
 gboolean GtkBackend::drain(gpointer self)
