@@ -13,7 +13,6 @@ once the page has loaded: the sum of PSS, or of RSS where the kernel gives no PS
 
 import argparse
 import ctypes
-import importlib.util
 import os
 import select
 import shutil
@@ -31,11 +30,9 @@ DEADLINE = 60.0
 
 
 def load_pageserver():
-    spec = importlib.util.spec_from_file_location("pageserver",
-                                                  os.path.join(TOP, "tools", "pageserver.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, os.path.join(TOP, "tools"))
+    import pageserver
+    return pageserver
 
 
 class Requests:
