@@ -7,7 +7,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -94,21 +93,24 @@ template <class P> P coerceArgument(const Value& value)
     }
 }
 
+template <class R, class... P, class Call, std::size_t... I>
+Value invokeWith(Call& call, std::span<const Value> args, std::index_sequence<I...>)
+{
+    if constexpr (std::is_void_v<R>) {
+        call(coerceArgument<P>(args[I])...);
+        return {};
+    } else {
+        return Value(call(coerceArgument<P>(args[I])...));
+    }
+}
+
+// Calls `call` with the arguments coerced to P..., after checking their count as the platform does.
 template <class R, class... P, class Call>
 Value invokeCoerced(const std::string& name, std::span<const Value> args, Call call)
 {
     if (args.size() != sizeof...(P))
         throw errors::argumentCount(name, sizeof...(P), args.size());
-    return [&]<std::size_t... I>(std::index_sequence<I...>)->Value
-    {
-        if constexpr (std::is_void_v<R>) {
-            call(coerceArgument<P>(args[I])...);
-            return {};
-        } else {
-            return Value(call(coerceArgument<P>(args[I])...));
-        }
-    }
-    (std::index_sequence_for<P...> {});
+    return invokeWith<R, P...>(call, args, std::index_sequence_for<P...> {});
 }
 
 // A static function as a function value, its arguments coerced to its parameters' types.
