@@ -7,6 +7,7 @@
 #include "flash/display/Stage.h"
 #include "flash/system/ApplicationDomain.h"
 #include "mx/managers/systemClasses/ActiveWindowManager.h"
+#include "mx/styles/StyleManagerImpl.h"
 #include "runtime/Launcher.h"
 #include "support/Run.h"
 #include "views/BrellavoHomeView.h"
@@ -147,6 +148,9 @@ TEST_F(StartUpTest, the_program_starts_as_the_framework_does_and_shows_the_page_
     ASSERT_TRUE(view.as<views::BrellavoHomeView>());
     EXPECT_EQ(view->currentState(), "portrait");
     EXPECT_EQ(view->moduleFactory(), manager);
+    auto styles = manager->getImplementation("mx.styles::IStyleManager2").as<mx::styles::StyleManagerImpl>();
+    ASSERT_TRUE(styles);
+    EXPECT_TRUE(styles->stylesRoot()) << "the application set up the roots of the style chains";
 }
 
 TEST_F(StartUpTest, a_turn_and_a_return_to_the_foreground_each_show_the_page_again)

@@ -78,15 +78,6 @@ as3::Ref<DisplayObject> DisplayObjectContainer::removeChild(const as3::Ref<Displ
     return child;
 }
 
-bool DisplayObjectContainer::contains(const DisplayObject& object) const
-{
-    for (const DisplayObject* p = &object; p; p = p->m_parent.lock().get()) {
-        if (p == this)
-            return true;
-    }
-    return false;
-}
-
 as3::Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const
 {
     if (index < 0 || index >= numChildren())

@@ -12,7 +12,6 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     virtual as3::Ref<DisplayObject> addChild(const as3::Ref<DisplayObject>& child);
     virtual as3::Ref<DisplayObject> removeChild(const as3::Ref<DisplayObject>& child);
-    bool contains(const DisplayObject& object) const;
     int numChildren() const { return int(m_children.size()); }
     as3::Ref<DisplayObject> getChildAt(int index) const;
 

@@ -8,7 +8,7 @@ namespace flash::display {
 // What the platform knows of one loaded movie; `content` is its root display object.
 class LoaderInfo : public events::EventDispatcher {
 public:
-    virtual as3::Ref<DisplayObject> content() const { return m_content; }
+    as3::Ref<DisplayObject> content() const { return m_content; }
     void content(as3::Ref<DisplayObject> content) { m_content = std::move(content); }
 
     std::string className() const override { return "flash.display.LoaderInfo"; }

@@ -46,15 +46,6 @@ as3::Value Dictionary::getItem(const as3::Ref<as3::Object>& key) const
     return it == m_entries.end() ? as3::Value() : it->value;
 }
 
-bool Dictionary::deleteItem(const as3::Ref<as3::Object>& key)
-{
-    auto it = find(key);
-    if (it == m_entries.end())
-        return false;
-    m_entries.erase(it);
-    return true;
-}
-
 std::vector<as3::Ref<as3::Object>> Dictionary::keys() const
 {
     std::vector<as3::Ref<as3::Object>> keys;

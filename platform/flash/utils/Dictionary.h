@@ -21,7 +21,6 @@ public:
     void setItem(const as3::Ref<as3::Object>& key, as3::Value value);
     // The value at `key`, undefined when there is none.
     as3::Value getItem(const as3::Ref<as3::Object>& key) const;
-    bool deleteItem(const as3::Ref<as3::Object>& key);
     // The live keys, in the dictionary's own order (that of insertion).
     std::vector<as3::Ref<as3::Object>> keys() const;
 
